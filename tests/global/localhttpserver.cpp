@@ -1,11 +1,60 @@
 #include "localhttpserver.h"
 
+#include <QSslKey>
+#include <QSslSocket>
 #include <QTcpSocket>
 
 #include <memory>
 
-bool LocalHttpServer::listen()
+namespace {
+
+// Made for these tests only: openssl req -x509 -newkey ec (P-256), subjectAltName IP:127.0.0.1.
+const char CertificatePem[] = R"(-----BEGIN CERTIFICATE-----
+MIIBkTCCATagAwIBAgIURdpoiwDQ1QMdmJexfRg1HdPf1HAwCgYIKoZIzj0EAwIw
+FDESMBAGA1UEAwwJMTI3LjAuMC4xMCAXDTI2MTIwNjEwNDMzOVoYDzIxMjYxMTEy
+MTA0MzM5WjAUMRIwEAYDVQQDDAkxMjcuMC4wLjEwWTATBgcqhkjOPQIBBggqhkjO
+PQMBBwNCAAQ1YEKqbopxFDjocpefLBhUz67ITHGjJ+hgqPMQycR//uO6yfOmeiTv
+SD4+utnCC4TZETiepqqxCAAhczf/L4Xeo2QwYjAdBgNVHQ4EFgQU5peWPq81ox7M
+EW0oU0nJTyp5rTAwHwYDVR0jBBgwFoAU5peWPq81ox7MEW0oU0nJTyp5rTAwDwYD
+VR0TAQH/BAUwAwEB/zAPBgNVHREECDAGhwR/AAABMAoGCCqGSM49BAMCA0kAMEYC
+IQD+xomwnrKn/7xyzfWWKzHZTJ8+lgG/xhcbxSav7XCWQAIhAMUiMMBiaTjUDaVQ
+9Jr0kBaw4yQcOzEScrELA6xCzP91
+-----END CERTIFICATE-----
+)";
+const char PrivateKeyPem[] = R"(-----BEGIN EC PRIVATE KEY-----
+MHcCAQEEIFN9tYfJzqe+75hWu6P14AO+BoLhlktHylVzSDYf+A1soAoGCCqGSM49
+AwEHoUQDQgAENWBCqm6KcRQ46HKXnywYVM+uyExxoyfoYKjzEMnEf/7jusnzpnok
+70g+PrrZwguE2RE4nqaqsQgAIXM3/y+F3g==
+-----END EC PRIVATE KEY-----
+)";
+
+} // namespace
+
+QSslCertificate LocalHttpServer::certificate()
 {
+    return QSslCertificate(QByteArray(CertificatePem), QSsl::Pem);
+}
+
+void LocalHttpServer::Listener::incomingConnection(qintptr descriptor)
+{
+    if (!tls) {
+        QTcpServer::incomingConnection(descriptor);
+        return;
+    }
+    auto *socket = new QSslSocket(this);
+    if (!socket->setSocketDescriptor(descriptor)) {
+        delete socket;
+        return;
+    }
+    socket->setLocalCertificate(certificate());
+    socket->setPrivateKey(QSslKey(QByteArray(PrivateKeyPem), QSsl::Ec));
+    addPendingConnection(socket);
+    socket->startServerEncryption();
+}
+
+bool LocalHttpServer::listen(bool tls)
+{
+    m_server.tls = tls;
     connect(&m_server, &QTcpServer::newConnection, this, [this] {
         while (QTcpSocket *socket = m_server.nextPendingConnection()) {
             connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
@@ -27,7 +76,10 @@ bool LocalHttpServer::listen()
 
 QUrl LocalHttpServer::url(const QString &path) const
 {
-    return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path));
+    return QUrl(QStringLiteral("%1://127.0.0.1:%2%3")
+                    .arg(m_server.tls ? QStringLiteral("https") : QStringLiteral("http"))
+                    .arg(m_server.serverPort())
+                    .arg(path));
 }
 
 void LocalHttpServer::route(const QString &path, const Route &route)
